@@ -1,0 +1,49 @@
+#include "support/list.h"
+
+#include "support/allocation.h"
+
+namespace vrl {
+
+void TList::Clear() {
+  while (Count > 0) RemoveAt(0);
+}
+
+void TList::RemoveAt(uint32_t index) {
+  const TNode* node = NodeAt(index);
+  if (!node) return;
+  TNode* previous = index > 0 ? NodeAt(index - 1) : nullptr;
+  (previous ? previous->Next : Head) = node->Next;
+  if (node == Tail) Tail = previous;
+  delete node;
+  --Count;
+}
+
+void TList::Swap(uint32_t i, uint32_t j) {
+  TNode* first = NodeAt(i, kErrorMemory);
+  TNode* second = NodeAt(j, kErrorMemory);
+  if (first && second) std::swap(first->Value, second->Value);
+}
+
+TNode* TList::InsertNode(uint32_t index) {
+  TNode* previous = index > 0 ? NodeAt(index - 1) : nullptr;
+  if (index > 0 && !previous) return nullptr;
+  TNode* node = GuardAllocation(*Owner, [] { return new TNode; });
+  if (!node) return nullptr;
+  node->Next = std::exchange(previous ? previous->Next : Head, node);
+  if (previous == Tail) Tail = node;
+  ++Count;
+  return node;
+}
+
+TNode* TList::NodeAt(uint32_t index, TErrorCode ifMissing) {
+  if (index >= Count) {
+    Owner->LastError = ifMissing;
+    return nullptr;
+  }
+  if (index == Count - 1) return Tail;
+  TNode* node = Head;
+  while (index-- > 0) node = node->Next;
+  return node;
+}
+
+}  // namespace vrl
