@@ -10,7 +10,8 @@ namespace vrl {
 /// - A number that does not fit an integer target is truncated toward zero, then clamped. NaN gives the
 ///   target's lowest value.
 /// - A std::string is read as a stream would read it: white space, then a number, then anything. If there is
-///   no number, or the target cannot hold it, the result is 0 and kErrorConversion is recorded.
+///   no number, or the target cannot hold it, the result is 0 and kErrorConversion is recorded. As in a
+///   stream, a negative number wraps around in an unsigned target.
 /// - A C string is read leniently: no number gives 0, a large one is clamped, and no error is recorded. NULL
 ///   counts as the empty text.
 class ITypeConverter {

@@ -1,19 +1,36 @@
+#include <utility>
+
 #include "core/framework.h"
 #include "support/allocation.h"
 #include "support/diagnostics.h"
+#include "support/file_stream.h"
 #include "support/list.h"
+#include "support/queue.h"
+#include "support/stack.h"
 
 namespace vrl {
+
+IFileStream* TVorel::newFileStream(std::string fileName, TFileMode mode) {
+  VRL_TRACE(LogCalls);
+  return TryNew<TFileStream>(this, std::move(fileName), mode);
+}
 
 IList* TVorel::newList() {
   VRL_TRACE(LogCalls);
   return TryNew<TList>(this);
 }
 
+IQueue* TVorel::newQueue() {
+  VRL_TRACE(LogCalls);
+  return TryNew<TQueue>(this);
+}
+
+IStack* TVorel::newStack() {
+  VRL_TRACE(LogCalls);
+  return TryNew<TStack>(this);
+}
+
 // The classes behind these factories do not exist yet.
-IFileStream* TVorel::newFileStream(std::string, TFileMode) { return nullptr; }
-IQueue* TVorel::newQueue() { return nullptr; }
-IStack* TVorel::newStack() { return nullptr; }
 IFontDefinition* TVorel::newFont(std::string) { return nullptr; }
 IGraphics2D* TVorel::newGraphics2D() { return nullptr; }
 IImageBuffer* TVorel::LoadJPEG(std::string, bool, bool) { return nullptr; }

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "support/allocation.h"
 #include "support/diagnostics.h"
+#include "support/type_converter.h"
 
 namespace vrl {
 
@@ -26,6 +28,7 @@ void TVorel::Constructor(std::string name, TWindowProc windowProc, bool logCalls
   RetrieveAdapterInfo();
   SetToNativeMode();
   Controllers = Framework->newList();
+  Converter = TryNew<TTypeConverter>(this);
 }
 
 void TVorel::Destructor() const { VRL_TRACE(LogCalls); }

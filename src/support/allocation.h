@@ -1,6 +1,7 @@
 // Keeps std::bad_alloc from crossing an interface.
 #pragma once
 
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -33,6 +34,12 @@ auto GuardAllocation(Vorel& framework, Work work) {
 
 inline std::string CopyText(Vorel& framework, std::string_view text) {
   return GuardAllocation(framework, [text] { return std::string(text); });
+}
+
+/// As CopyText, and frees the array. NULL gives the empty text.
+inline std::string TakeText(Vorel& framework, const char* array) {
+  const std::unique_ptr<const char[]> owned(array);
+  return owned ? CopyText(framework, owned.get()) : std::string();
 }
 
 }  // namespace vrl

@@ -1,7 +1,5 @@
 #include "support/list.h"
 
-#include "support/allocation.h"
-
 namespace vrl {
 
 void TList::Clear() {
@@ -12,10 +10,8 @@ void TList::RemoveAt(uint32_t index) {
   const TNode* node = NodeAt(index);
   if (!node) return;
   TNode* previous = index > 0 ? NodeAt(index - 1) : nullptr;
-  (previous ? previous->Next : Head) = node->Next;
   if (node == Tail) Tail = previous;
-  delete node;
-  --Count;
+  UnlinkNode(*Owner, previous ? previous->Next : Head, Count);
 }
 
 void TList::Swap(uint32_t i, uint32_t j) {
@@ -27,11 +23,8 @@ void TList::Swap(uint32_t i, uint32_t j) {
 TNode* TList::InsertNode(uint32_t index) {
   TNode* previous = index > 0 ? NodeAt(index - 1) : nullptr;
   if (index > 0 && !previous) return nullptr;
-  TNode* node = GuardAllocation(*Owner, [] { return new TNode; });
-  if (!node) return nullptr;
-  node->Next = std::exchange(previous ? previous->Next : Head, node);
-  if (previous == Tail) Tail = node;
-  ++Count;
+  TNode* node = LinkNode(*Owner, previous ? previous->Next : Head, Count);
+  if (node && previous == Tail) Tail = node;
   return node;
 }
 

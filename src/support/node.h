@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "vrl/vorel.h"
+
 namespace vrl {
 
 /// One element of a container: a pointer, or the bits of a 32-bit value in the low half.
@@ -30,5 +32,13 @@ struct TNode {
   TCell Value;
   TNode* Next = nullptr;
 };
+
+// A link is a container's first pointer or a node's Next. Both functions keep the container's count.
+
+/// Puts a new node at the link, ahead of what was there. NULL and kErrorMemory if it cannot be allocated.
+TNode* LinkNode(Vorel& owner, TNode*& link, uint32_t& count, TCell value = {});
+
+/// Frees the node at the link and returns its cell. Zero and kErrorRange if there is none.
+TCell UnlinkNode(Vorel& owner, TNode*& link, uint32_t& count);
 
 }  // namespace vrl
