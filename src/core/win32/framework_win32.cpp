@@ -18,11 +18,6 @@ TVorel_WIN32::~TVorel_WIN32() {
   Destructor();
 }
 
-IImageBuffer* TVorel_WIN32::newImageBuffer(uint32_t, uint32_t, bool, bool, void*) {
-  VRL_TRACE(LogCalls);
-  return nullptr;
-}
-
 IThread* TVorel_WIN32::newThread() {
   VRL_TRACE(LogCalls);
   return TryNew<TThread_WIN32>(this, LogCalls);

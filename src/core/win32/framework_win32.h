@@ -32,6 +32,7 @@ class TVorel_WIN32 final : public TVorel {
   HWND GetConsoleWindowHandle();
   void RegisterVorelClass();
   HRESULT CreateVorelWindow();
+  void CreateRenderer();
 
   /// One turn of the main loop. False when it is the last.
   bool RunTurn();
@@ -46,7 +47,8 @@ class TVorel_WIN32 final : public TVorel {
   void PollController(TControllerInfo& controller);
 
   std::unique_ptr<char[]> WindowName;
-  uint64_t LastTick = 0;  ///< 0 until the first frame.
+  TRendererKind LaunchedKind = 0;  ///< The renderer's, whatever RendererKind is changed to later.
+  uint64_t LastTick = 0;           ///< 0 until the first frame.
   uint32_t TimerFrequency = 0;
   uint32_t TicksPerFrame = 0;
   uint32_t ElapsedTicks = 0;

@@ -53,6 +53,7 @@ bool TVorel_WIN32::PrepareRenderer() {
     ReportError(*this, LogCalls, kErrorWindow);
     return false;
   }
+  CreateRenderer();
   InitializeTimer();
   return true;
 }
