@@ -1,6 +1,9 @@
 #include <utility>
 
 #include "core/framework.h"
+#include "draw/font_definition.h"
+#include "draw/graphics2d.h"
+#include "render/renderer.h"
 #include "support/allocation.h"
 #include "support/diagnostics.h"
 #include "support/file_stream.h"
@@ -13,6 +16,17 @@ namespace vrl {
 IFileStream* TVorel::newFileStream(std::string fileName, TFileMode mode) {
   VRL_TRACE(LogCalls);
   return TryNew<TFileStream>(this, std::move(fileName), mode);
+}
+
+IFontDefinition* TVorel::newFont(std::string fileName) {
+  VRL_TRACE(LogCalls);
+  return TryNew<TFontDefinition>(this, std::move(fileName), LogCalls);
+}
+
+IGraphics2D* TVorel::newGraphics2D() {
+  VRL_TRACE(LogCalls);
+  if (!Renderer) return nullptr;
+  return TryNew<TGraphics2D>(this, static_cast<TRenderer*>(Renderer)->GetVertexBatch());
 }
 
 IList* TVorel::newList() {
@@ -31,8 +45,6 @@ IStack* TVorel::newStack() {
 }
 
 // The classes behind these factories do not exist yet.
-IFontDefinition* TVorel::newFont(std::string) { return nullptr; }
-IGraphics2D* TVorel::newGraphics2D() { return nullptr; }
 IImageBuffer* TVorel::LoadJPEG(std::string, bool, bool) { return nullptr; }
 IImageBuffer* TVorel::LoadPNG(std::string, bool, bool) { return nullptr; }
 
