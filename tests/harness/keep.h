@@ -1,14 +1,18 @@
 #pragma once
 
-#include <vector>
+#include <array>
+#include <cstddef>
 
 namespace vrl::test {
+
+// Not a vector: keeping an object must not itself allocate.
+inline std::array<const void*, 65536> keptObjects;
+inline size_t keptCount = 0;
 
 /// What a factory returns can never be freed. Keeping it reachable leaves LeakSanitizer with real leaks only.
 template <class T>
 T* Keep(T* object) {
-  static auto& kept = *new std::vector<const void*>;
-  kept.push_back(object);
+  keptObjects.at(keptCount++) = object;
   return object;
 }
 
