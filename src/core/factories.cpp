@@ -44,8 +44,4 @@ IStack* TVorel::newStack() {
   return TryNew<TStack>(this);
 }
 
-// The classes behind these factories do not exist yet.
-IImageBuffer* TVorel::LoadJPEG(std::string, bool, bool) { return nullptr; }
-IImageBuffer* TVorel::LoadPNG(std::string, bool, bool) { return nullptr; }
-
 }  // namespace vrl
