@@ -113,19 +113,21 @@ void TGraphics2D::DrawRectangle(TBlendMode blendMode, float x1, float y1, float 
   return box.HoldsOutline(thickness) ? DrawFrame(box, thickness, alpha) : DrawFilledRectangle(box, alpha);
 }
 
-void TGraphics2D::DrawFilledRectangle(const TBox& box, float alpha) {
+inline void TGraphics2D::DrawFilledRectangle(const TBox& box, float alpha) {
   const TPoint centre = box.Centre();
   const auto [a, b, c, d] = Corners(box.From, box.To);
-  const bool needsCentre = Brush.GetType() != kBrushSolid && Brush.GetType() != kBrushLinear;
-
-  const std::span<TVertex> run = Reserve(needsCentre ? kSides * kTriangleVertices : kQuadVertices);
-  if (needsCentre) {
-    Place(run, {centre, d, a, centre, a, b, centre, b, c, centre, c, d});
+  // Each form is compiled for its own vertex count, which games that draw many rectangles notice.
+  const auto draw = [&]<size_t Count>(const TPoint(&points)[Count]) {
+    const std::span<TVertex> run = Reserve(Count);
+    Place(run, points);
+    PaintWithBrush(run, kFanCycle, alpha);
+    Commit(run, centre);
+  };
+  if (Brush.GetType() == kBrushSolid || Brush.GetType() == kBrushLinear) {
+    draw({a, c, d, a, b, c});
   } else {
-    Place(run, {a, c, d, a, b, c});
+    draw({centre, d, a, centre, a, b, centre, b, c, centre, c, d});
   }
-  PaintWithBrush(run, kFanCycle, alpha);
-  Commit(run, centre);
 }
 
 void TGraphics2D::DrawFrame(const TBox& box, float thickness, float alpha) {
