@@ -7,6 +7,11 @@
 #include "draw/drawing_fixture.h"
 #include "harness/image_files.h"
 
+#ifdef _WIN32
+#include "core/win32/framework_win32.h"
+#include "harness/win32/stand_in.h"
+#endif
+
 namespace {
 
 std::atomic<long> allocationCount = 0;
@@ -96,6 +101,30 @@ TEST_F(Allocation, AFailedLoadGivesNull) {
     ExpectSoundFailures(file.Name.c_str(), load, testing::AnyOf(2, -1), folder.Write(file.Name, file.Bytes));
   }
 }
+
+#ifdef _WIN32
+TEST(AllocationAtLaunch, AFailureLeavesAFrameworkThatIsSafeToUse) {
+  const TStandIn oneSlot("joyGetNumDevs", [] { return 1U; });
+  for (const TRendererKind kind : {kRendererDirect3D10, kRendererOpenGL33}) {
+    bool starved = true;
+    for (long nth = 0; starved; ++nth) {
+      failingAllocation = allocationCount + nth;
+      auto* vorel = TryNew<TVorel_WIN32>("starved", DefWindowProcA, false);
+      IImageBuffer* image = nullptr;
+      if (vorel) {
+        vorel->SetupGraphicsRenderer(kind, 200, 100, false, false);
+        vorel->ProcessMessage(kMessageLaunch, {});
+        vorel->GetNativeMode();
+        vorel->GetControllerName(0);
+        image = vorel->newImageBuffer(1, 1, false, false, nullptr);
+        if (IRenderer* renderer = vorel->GetRenderer()) renderer->DrawToBuffer(image);
+      }
+      starved = failingAllocation.exchange(-1) < allocationCount;
+      EXPECT_TRUE(starved || (image && vorel->LastError == 0));
+    }
+  }
+}
+#endif
 
 TEST_F(Allocation, DrawingMakesNone) {
   graphics.SetFont(&LoadFont(FontFile(FontSection("[Re]"))));

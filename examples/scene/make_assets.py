@@ -51,7 +51,8 @@ def triangulate(polygons):
         low, high = outer.min(axis=0), outer.max(axis=0)
         rings = [outer] + [p for p in polygons if is_hole(p) and ((p >= low) & (p <= high)).all()]
         points = np.concatenate(rings)
-        triangles.append(points[mapbox_earcut.triangulate_float64(points, np.cumsum([len(r) for r in rings]))])
+        ring_ends = np.cumsum([len(ring) for ring in rings])
+        triangles.append(points[mapbox_earcut.triangulate_float64(points, ring_ends)])
     return np.concatenate(triangles)
 
 
@@ -78,12 +79,15 @@ def write_dusk(path, width=2048, height=800):
     for level, color in ((0.8, (172, 86, 124)), (0.88, (104, 56, 112)), (0.96, (48, 32, 78))):
         ridge = sum(np.sin(x[0] * 7 * 1.9**i + random.uniform(0, 7)) / 2.1**i for i in range(7))
         picture[y > level + 0.045 * ridge] = color
-    Image.fromarray(picture.astype(np.uint8)).resize((width // 2, height // 2), Image.LANCZOS).save(path, quality=95)
+    dusk = Image.fromarray(picture.astype(np.uint8))
+    dusk.resize((width // 2, height // 2), Image.LANCZOS).save(path, quality=95)
 
 
 def write_balloon(path, width=600, height=840):
     x, y = np.meshgrid(np.linspace(-1.02, 1.02, width), np.linspace(-1.02, 1.84, height))
-    half_width = np.where(y < 0.5, np.sqrt(np.clip(1 - y**2, 1e-6, 1)), 0.866 - 0.577 * (y - 0.5) - 0.5 * (y - 0.5) ** 2)
+    dome = np.sqrt(np.clip(1 - y**2, 1e-6, 1))
+    taper = 0.866 - 0.577 * (y - 0.5) - 0.5 * (y - 0.5) ** 2
+    half_width = np.where(y < 0.5, dome, taper)
     across = x / np.maximum(half_width, 1e-3)
     gore = np.floor(np.arcsin(np.clip(across, -1, 1)) * 2.6 + 0.5).astype(int)
     colors = np.array([(255, 240, 214), (240, 84, 84), (255, 190, 70), (44, 170, 180)])[abs(gore) % 4]
@@ -100,6 +104,7 @@ def write_balloon(path, width=600, height=840):
 if __name__ == "__main__":
     typefaces, output = map(Path, sys.argv[1:])
     output.mkdir(parents=True, exist_ok=True)
-    write_font(output / "sans.vfnt", *(typefaces / f"OpenSans-{s}.ttf" for s in ("Regular", "Bold", "Italic")))
+    styles = [typefaces / f"OpenSans-{style}.ttf" for style in ("Regular", "Bold", "Italic")]
+    write_font(output / "sans.vfnt", *styles)
     write_dusk(output / "dusk.jpg")
     write_balloon(output / "balloon.png")

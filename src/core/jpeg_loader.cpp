@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kRGBSize = 3;
 
-/// Copies whole 32-bit words, which is several times faster than bytes. It reads one byte beyond the row.
+/// Moves each pixel as one 32-bit word, so it reads one byte beyond the row.
 void AddOpaqueAlpha(const JSAMPLE* rgb, uint8_t* rgba, size_t width) {
   constexpr uint32_t kOpaque = 0xFF000000;
   for (size_t x = 0; x < width; ++x) {

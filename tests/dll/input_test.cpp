@@ -90,11 +90,12 @@ TEST(Input, EveryVirtualKeyHasItsCode) {
 }
 
 TEST(Input, QueuedMessagesRaiseHandlersAndThenReachTheWindowProcedure) {
-  static bool watching = false;
+  // It marks the test's messages among those of the system.
+  static constexpr LPARAM kMark = MAKELPARAM(-1, 7);
   ExpectHost(
       [] {
         MakeFramework([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-          if (!watching) return DefWindowProcA(window, message, wParam, lParam);
+          if (lParam != kMark) return DefWindowProcA(window, message, wParam, lParam);
           Say("procedure", message);
           return 0;
         });
@@ -102,14 +103,13 @@ TEST(Input, QueuedMessagesRaiseHandlersAndThenReachTheWindowProcedure) {
         vorel->SetAppActivationHandler([] { Say("activate"); });
         vorel->SetAppDeactivationHandler([] { Say("deactivate"); });
         vorel->SetLoopFunction([] {
-          watching = true;
-          SendMessageA(HostWindow(), WM_ACTIVATEAPP, 1, 0);
-          Post(WM_ACTIVATEAPP, 1);
-          Post(WM_ACTIVATEAPP, 2);
-          Post(WM_LBUTTONDOWN, 0, MAKELPARAM(-1, 7));
-          Post(WM_LBUTTONDBLCLK);
-          Post(WM_SYSKEYUP, 'A');
-          Post(WM_USER);
+          SendMessageA(HostWindow(), WM_ACTIVATEAPP, 1, kMark);
+          Post(WM_ACTIVATEAPP, 1, kMark);
+          Post(WM_ACTIVATEAPP, 2, kMark);
+          Post(WM_LBUTTONDOWN, 0, kMark);
+          Post(WM_LBUTTONDBLCLK, 0, kMark);
+          Post(WM_SYSKEYUP, 'A', kMark);
+          Post(WM_USER, 0, kMark);
           PostQuit();
         });
         vorel->Run();
