@@ -7,10 +7,12 @@ void TList::Clear() {
 }
 
 void TList::RemoveAt(uint32_t index) {
-  const TNode* node = NodeAt(index);
-  if (!node) return;
+  if (index >= Count) {
+    Owner->LastError = kErrorRange;
+    return;
+  }
   TNode* previous = index > 0 ? NodeAt(index - 1) : nullptr;
-  if (node == Tail) Tail = previous;
+  if (index == Count - 1) Tail = previous;
   UnlinkNode(*Owner, previous ? previous->Next : Head, Count);
 }
 
