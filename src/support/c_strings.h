@@ -2,6 +2,9 @@
 
 namespace vrl {
 
+/// A NULL C string from a host counts as the empty text.
+inline const char* OrEmpty(const char* text) { return text ? text : ""; }
+
 /// A copy for the caller to free with delete[]; NULL if memory runs out.
 char* CopyCString(const char* text);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/c_strings.h"
 #include "support/file.h"
 
 namespace vrl {
@@ -26,7 +27,7 @@ class TFileStream final : public IFileStream {
   void WriteChar(char value) override { WriteValue(value); }
   void WriteInt(int32_t value) override { WriteValue(value); }
   void WriteFloat(float value) override { WriteValue(value); }
-  int32_t WriteCString(const char* text) override { return WriteText(text ? text : ""); }
+  int32_t WriteCString(const char* text) override { return WriteText(OrEmpty(text)); }
   int32_t WriteString(std::string text) override { return WriteText(text); }
   void WriteShort(int16_t value) override { WriteValue(value); }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "support/allocation.h"
+#include "support/c_strings.h"
 #include "support/number_conversion.h"
 #include "vrl/vorel.h"
 
@@ -140,8 +141,6 @@ class TTypeConverter final : public ITypeConverter {
   char* FormatDouble(double value);
 
  private:
-  static const char* OrEmpty(const char* text) { return text ? text : ""; }
-
   bool ParseBool(std::string_view text);
 
   /// Reads the text as a stream would.
