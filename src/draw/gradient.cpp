@@ -11,7 +11,7 @@ constexpr float kFarAway = 1.0e10f;
 
 void TGraphics2D::ApplyGradient(uint32_t first, uint32_t n, TColor c1, TColor c2) {
   const TPoint direction = Direction(Brush.GetAngle());
-  // Working this out twice costs less than finding somewhere to keep it.
+  // Worked out again in the second pass, so that drawing allocates nothing.
   const auto along = [direction](const TVertex& vertex) {
     return vertex.x * direction.x + vertex.y * direction.y;
   };

@@ -86,8 +86,9 @@ bool TRenderer_WIN32_DX10::UploadVertices(std::span<const TVertex> vertices) {
   const auto size = static_cast<UINT>(vertices.size_bytes());
   const D3D10_BUFFER_DESC description{size, D3D10_USAGE_DEFAULT, D3D10_BIND_VERTEX_BUFFER, 0, 0};
   const D3D10_SUBRESOURCE_DATA data{vertices.data(), sizeof(TVertex), 0};
-  if (D3DDevice->CreateBuffer(&description, &data, VertexBuffer.ReleaseAndGetAddressOf()) != S_OK)
+  if (D3DDevice->CreateBuffer(&description, &data, VertexBuffer.ReleaseAndGetAddressOf()) != S_OK) {
     return false;
+  }
   BindVertexBuffer();
   return true;
 }

@@ -189,8 +189,9 @@ bool TRenderer_WIN32_DX10::Setup_RasterizerState() {
   description.CullMode = D3D10_CULL_NONE;
   description.FrontCounterClockwise = TRUE;
   description.AntialiasedLineEnable = TRUE;
-  if (D3DDevice->CreateRasterizerState(&description, &RasterizerState) != S_OK)
+  if (D3DDevice->CreateRasterizerState(&description, &RasterizerState) != S_OK) {
     return FailSetup(kErrorGraphics);
+  }
   D3DDevice->RSSetState(RasterizerState.Get());
   return true;
 }

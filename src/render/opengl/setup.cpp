@@ -126,14 +126,11 @@ bool TRenderer_WIN32_OpenGL3::CreateContext() {
   if (!temporary || !wglMakeCurrent(DeviceContext, temporary) || glewInit() != GLEW_OK) return false;
   if (!wglewIsSupported("WGL_ARB_create_context")) return true;
 
-  const int attributes[] = {WGL_CONTEXT_MAJOR_VERSION_ARB,
-                            MajorVersion,  //
-                            WGL_CONTEXT_MINOR_VERSION_ARB,
-                            MinorVersion,  //
-                            WGL_CONTEXT_FLAGS_ARB,
-                            WGL_CONTEXT_DEBUG_BIT_ARB,  //
-                            0};
-  RenderContext = wglCreateContextAttribsARB(DeviceContext, nullptr, attributes);
+  const int attributes[][2] = {{WGL_CONTEXT_MAJOR_VERSION_ARB, MajorVersion},
+                               {WGL_CONTEXT_MINOR_VERSION_ARB, MinorVersion},
+                               {WGL_CONTEXT_FLAGS_ARB, WGL_CONTEXT_DEBUG_BIT_ARB},
+                               {0, 0}};
+  RenderContext = wglCreateContextAttribsARB(DeviceContext, nullptr, attributes[0]);
   wglMakeCurrent(nullptr, nullptr);
   wglDeleteContext(temporary);
   return RenderContext && wglMakeCurrent(DeviceContext, RenderContext);
