@@ -9,6 +9,9 @@ build=$root/build
 export WINEPREFIX=$build/wine
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
+# No worker thread for Direct3D. At exit Wine may kill it while it holds a lock in libGLX, and the process then
+# hangs until Wine kills that too, which loses its exit code.
+export WINE_D3D_CONFIG=csmt=0
 
 fail() {
   echo "FAILED: $*" >&2
