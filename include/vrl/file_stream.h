@@ -19,15 +19,18 @@ enum : TFileMode {
 /// A binary file below 2 GiB, read and written as raw little-endian values with no lengths or terminators.
 ///
 /// Reads and writes may alternate freely. A negative length counts as 0. A stream that failed to open acts
-/// like an empty file that takes no writes. There is no closing: the file stays open until the process ends,
-/// so call fflush on GetHandle before anything else reads what was written.
+/// like an empty file that takes no writes. The file stays open until the process ends; see GetHandle.
+///
+/// Writes are buffered. They reach the file before the framework next opens a stream, a font or an image, and
+/// at exit; for any other reader, call fflush on GetHandle.
 class IFileStream {
  public:
   /// Copies up to length bytes from the source's position. Stops at the source's end or at a short write, and
   /// returns the number written.
   virtual int32_t CopyFrom(IFileStream* source, int32_t length) = 0;
 
-  /// NULL if the file could not be opened. The stream keeps ownership.
+  /// NULL if the file could not be opened. The only way to close a stream is to fclose this handle, after
+  /// which the stream must not be used again.
   virtual FILE* GetHandle() = 0;
   virtual std::string GetFileName() = 0;
 

@@ -3,6 +3,7 @@
 
 #include "dll/host.h"
 #include "harness/image_files.h"
+#include "harness/win32/stand_in.h"
 
 namespace vrl::test {
 namespace {
@@ -50,6 +51,23 @@ TEST(DllLoading, ReleasingAndClosingWhileDecodingIsSafe) {
         },
         {});
   }
+  std::remove(kFile.c_str());
+}
+
+TEST(DllLoading, FlushesOnlyOnceAStreamWasOpenedForWriting) {
+  ExpectHost(
+      [] {
+        WriteImage("");
+        MakeFramework();
+        const TStandIn watch("fflush", [](FILE*) { return Say("flush"), 0; });
+        for (const TFileMode mode : {kFileRead, kFileUpdate}) {
+          vorel->newFileStream(kFile, mode);
+          Say("opened", mode);
+          vorel->LoadPNG(kFile, true, false);
+        }
+        std::_Exit(0);
+      },
+      {"opened 0", "opened 2", "flush"});
   std::remove(kFile.c_str());
 }
 

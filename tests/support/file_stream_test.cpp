@@ -115,6 +115,31 @@ TEST_F(FileStream, ReadsAndWritesAlternateWithoutASeek) {
   EXPECT_EQ(folder.Read("file"), "aBcdEfG");
 }
 
+TEST_F(FileStream, WhatWasWrittenReachesItsFileBeforeTheNextOpen) {
+  folder.Write("being read", "abc");
+  TFileStream reader = Open("being read", kFileUpdate);
+  reader.WriteChar('A');
+  EXPECT_EQ(reader.ReadChar(), 'b');
+  IFileStream* closedByTheHost = Keep(vorel.newFileStream(folder.Path("closed"), kFileWrite));
+  closedByTheHost->WriteInt(1);
+  std::fclose(closedByTheHost->GetHandle());
+
+  const std::pair<std::string, std::string> kSaves[] = {
+      {"level=10;lives=3;name=Alexandra", "level=11;lives=2;name=Al"}, {"OLD!", Noise(10000)}};
+  for (const auto& [earlier, later] : kSaves) {
+    {
+      TFileStream first = Open("save", kFileWrite);
+      first.WriteString(earlier);
+      TFileStream second = Open("save", kFileWrite);
+      second.WriteString(later);
+      EXPECT_LT(folder.Read("save").size(), later.size()) << "writes stay buffered";
+      EXPECT_EQ(Open("save", kFileRead).GetSize(), std::ssize(later));
+    }
+    EXPECT_EQ(folder.Read("save"), later);
+  }
+  EXPECT_EQ(reader.ReadChar(), 'c');
+}
+
 TEST_F(FileStream, NegativeLengthsMoveNothing) {
   folder.Write("file", "abc");
   TFileStream stream = Open("file", kFileUpdate);
