@@ -11,6 +11,7 @@ namespace {
 
 constexpr size_t kSignatureSize = 8;
 constexpr png_uint_32 kOpaque = 0xFF;
+constexpr png_uint_32 kMaxSide = 1'000'000;  // The library's default limit.
 
 struct TPNGDecodeJob final : TDecodeJob {
   ~TPNGDecodeJob() override { png_destroy_read_struct(&Reader, &Info, nullptr); }
@@ -25,15 +26,16 @@ struct TPNGDecodeJob final : TDecodeJob {
     Info = png_create_info_struct(Reader);
     if (!Info) return kErrorCreation;
 
-    return Attempt(png_jmpbuf(Reader), [this] {
+    const TErrorCode error = Attempt(png_jmpbuf(Reader), [this] {
       png_init_io(Reader, File.get());
       png_set_sig_bytes(Reader, kSignatureSize);
-      // The library's own limit would make a large image look like a damaged one.
+      // Left to the library, the limit would make a large image look like a damaged one.
       png_set_user_limits(Reader, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
       png_read_info(Reader, Info);
       Width = png_get_image_width(Reader, Info);
       Height = png_get_image_height(Reader, Info);
     });
+    return Width > kMaxSide || Height > kMaxSide ? kErrorMemory : error;
   }
 
   TErrorCode PrepareRows() override {

@@ -78,6 +78,8 @@ TEST_F(Loader, WhatCannotBeStartedGivesNullAndItsCode) {
   expectRefusal(vorel, png, png.Bytes.substr(0, 20), 5);
   expectRefusal(vorel, png, WithSize(png, 32768, 32768), 2);
   expectRefusal(vorel, png, WithSize(png, 0x40000000, 1), 2);
+  expectRefusal(vorel, png, WithSize(png, 1000001, 1), 2);
+  expectRefusal(vorel, png, WithSize(png, 1, 1000001), 2);
   expectRefusal(vorel, jpeg, "", 5);
   expectRefusal(vorel, jpeg, png.Bytes, 5);
   expectRefusal(vorel, jpeg, MakeJPEG(TJPEGFormat::kCMYK).Bytes, 5);

@@ -1,8 +1,22 @@
 #include "render/opengl/image_buffer_opengl.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "support/diagnostics.h"
 
 namespace vrl {
+namespace {
+
+/// OpenGL takes an empty image without an error and then cannot draw with it, and a driver may abort on a
+/// huge one.
+bool FitsTexture(uint32_t width, uint32_t height) {
+  GLint maxSide = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+  return width > 0 && height > 0 && std::cmp_less_equal(std::max(width, height), maxSide);
+}
+
+}  // namespace
 
 TImageBuffer_OpenGL::TImageBuffer_OpenGL(Vorel* framework, TRendererKind /*kind*/, void* device,
                                          uint32_t width, uint32_t height, bool isStatic, bool formatFlag,
@@ -16,6 +30,7 @@ TImageBuffer_OpenGL::~TImageBuffer_OpenGL() { VRL_TRACE(Log); }
 
 bool TImageBuffer_OpenGL::CreateBuffer() {
   VRL_TRACE(Log);
+  if (!HasOpenGL3() || !FitsTexture(Width, Height)) return Fail(kErrorGraphics);
   return CreateWith([this](const uint8_t* pixels) {
     const bool created = CreateTexture(pixels) && (IsStatic || CreateFrameBuffer());
     if (!created) DeleteObjects();
@@ -24,8 +39,6 @@ bool TImageBuffer_OpenGL::CreateBuffer() {
 }
 
 bool TImageBuffer_OpenGL::CreateTexture(const uint8_t* pixels) {
-  // OpenGL takes an empty image without an error, and then cannot draw with it.
-  if (!HasOpenGL3() || Width == 0 || Height == 0) return false;
   DiscardGLErrors();
   glGenTextures(1, &Texture);
   glBindTexture(GL_TEXTURE_2D, Texture);

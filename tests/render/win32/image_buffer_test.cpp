@@ -37,7 +37,7 @@ TEST_P(ImageBuffer, HostPixelsAreUploadedOnceAndBlankOnesAreTransparent) {
 }
 
 TEST_P(ImageBuffer, RefusedSizesAreErrors) {
-  for (const auto& [width, height] : {std::pair{0, 4}, {4, 0}, {100000, 1}}) {
+  for (const auto& [width, height] : {std::pair{0, 4}, {4, 0}, {100000, 1}, {100000000, 1}, {1, 100000000}}) {
     for (const bool isStatic : {false, true}) {
       IImageBuffer* image = vorel.newImageBuffer(width, height, isStatic, false, nullptr);
       EXPECT_EQ(TakeError(vorel), 10) << width << " x " << height;
