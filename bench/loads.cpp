@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <thread>
 
 // jpeglib.h needs FILE and size_t to be declared already.
 #include <jpeglib.h>
@@ -57,7 +58,7 @@ void CompareDecoding(Vorel& vorel, const char* name, const std::string& path,
       name, 1.2,
       [&] {
         image = (vorel.*load)(path, true, false);
-        static_cast<TImageBuffer*>(image)->GetThread()->WaitTillFinished();
+        while (!static_cast<TImageBuffer*>(image)->PeekReady()) std::this_thread::yield();
       },
       [&] { pixels = decode(TFile(std::fopen(path.c_str(), "rb")).get()); },
       [&] {

@@ -36,6 +36,7 @@ TErrorCode StartDecoder(std::unique_ptr<TDecodeJob> job, TThreadRoutine decode) 
     return kErrorMemory;
   }
   std::ignore = job.release();
+  thread->Detach();
   return kErrorNone;
 }
 

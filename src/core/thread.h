@@ -10,6 +10,9 @@ class TThread : public IThread {
   /// Whether the latest Run started a thread.
   bool HasStarted() const { return Started; }
 
+  /// Lets a thread that nobody will wait for run on unobserved. The object is as before its first Run.
+  virtual void Detach() = 0;
+
  protected:
   ~TThread() = default;
 

@@ -55,7 +55,7 @@ void TImageBuffer::SetReady() {
 }
 
 bool TImageBuffer::TakeOverIfReady() {
-  if (!IsReady.load(std::memory_order_acquire)) return false;
+  if (!PeekReady()) return false;
   if (!IsCreated) CreateBuffer();
   if (std::exchange(IsDamaged, false)) Framework->LastError = kErrorFile;
   return true;

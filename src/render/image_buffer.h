@@ -49,6 +49,8 @@ class TImageBuffer : public IImageBuffer {
   /// Has the call that first finds the buffer ready record kErrorFile.
   void MarkDamaged() { IsDamaged = true; }
   void SetReady();
+  /// As GetReady, but leaves the upload for later.
+  bool PeekReady() const { return IsReady.load(std::memory_order_acquire); }
 
   /// Only while locked, and only inside the image: neither is checked.
   void SetPixel(int32_t x, int32_t y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);

@@ -31,6 +31,7 @@ class TTestThread final : public TThread {
     if (Thread.joinable()) Thread.join();
     if (const auto [routine, argument] = std::exchange(Waiting, {}); routine) routine(argument);
   }
+  void Detach() override {}
 
  private:
   TStart Start;

@@ -1,6 +1,6 @@
 #include "core/win32/thread_win32.h"
 
-#include <atomic>
+#include <utility>
 
 #include "support/diagnostics.h"
 
@@ -11,25 +11,12 @@ constexpr SIZE_T kStackSize = 0x20000;
 
 }  // namespace
 
-struct TThread_WIN32::TRun {
-  TRun(TThreadRoutine routine, void* argument) : Routine(routine), Argument(argument) {}
-  TRun(const TRun&) = delete;
-  TRun& operator=(const TRun&) = delete;
-  ~TRun() {
-    if (Handle) CloseHandle(Handle);
-  }
-
-  TThreadRoutine Routine;
-  void* Argument;
-  HANDLE Handle = nullptr;
-  std::shared_ptr<TRun> Self;  ///< The running thread's share.
-};
-
 TThread_WIN32::TThread_WIN32(Vorel* framework, bool log) : Framework(framework), Log(log) { VRL_TRACE(Log); }
 
 TThread_WIN32::~TThread_WIN32() {
   VRL_TRACE(Log);
   Release();
+  CloseThreadHandle();
 }
 
 void TThread_WIN32::Release() { VRL_TRACE(Log); }
@@ -41,18 +28,9 @@ bool TThread_WIN32::IsRunning() {
 
 void TThread_WIN32::Run(TThreadRoutine routine, void* argument) {
   VRL_TRACE(Log);
-  Started = false;
-  std::shared_ptr<TRun> run;
-  try {
-    run = std::make_shared<TRun>(routine, argument);
-  } catch (const std::bad_alloc&) {
-    return;
-  }
-  Thread = run;
-  run->Self = run;
-  run->Handle = CreateThread(nullptr, kStackSize, RunRoutine, run.get(), 0, nullptr);
-  Started = run->Handle != nullptr;
-  if (!Started) run->Self.reset();
+  CloseThreadHandle();
+  Thread = CreateThread(nullptr, kStackSize, routine, argument, 0, nullptr);
+  Started = Thread != nullptr;
 }
 
 void TThread_WIN32::WaitTillFinished() {
@@ -60,19 +38,18 @@ void TThread_WIN32::WaitTillFinished() {
   Wait(INFINITE);
 }
 
-DWORD WINAPI TThread_WIN32::RunRoutine(void* run) {
-  const std::shared_ptr<TRun> self = std::move(static_cast<TRun*>(run)->Self);
-  return self->Routine(self->Argument);
+void TThread_WIN32::Detach() {
+  CloseThreadHandle();
+  Started = false;
 }
 
 bool TThread_WIN32::Wait(DWORD milliseconds) {
-  if (!Started) return false;
-  if (const std::shared_ptr<TRun> run = Thread.lock()) {
-    return WaitForSingleObject(run->Handle, milliseconds) == WAIT_OBJECT_0;
-  }
-  // Unlike a wait, a failed lock does not by itself make the routine's writes visible.
-  std::atomic_thread_fence(std::memory_order_acquire);
-  return true;
+  if (Thread && WaitForSingleObject(Thread, milliseconds) == WAIT_OBJECT_0) CloseThreadHandle();
+  return Started && !Thread;
+}
+
+void TThread_WIN32::CloseThreadHandle() {
+  if (Thread) CloseHandle(std::exchange(Thread, nullptr));
 }
 
 }  // namespace vrl

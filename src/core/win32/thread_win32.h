@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "core/thread.h"
 #include "vrl/vorel.h"
 
@@ -16,18 +14,15 @@ class TThread_WIN32 final : public TThread {
   bool IsRunning() override;
   void Run(TThreadRoutine routine, void* argument) override;
   void WaitTillFinished() override;
+  void Detach() override;
 
  private:
-  struct TRun;
-
-  static DWORD WINAPI RunRoutine(void* run);
-
-  /// True if a routine was started and has finished.
+  /// True if a thread was started and has ended.
   bool Wait(DWORD milliseconds);
+  void CloseThreadHandle();
 
   [[maybe_unused]] Vorel* Framework;
-  /// Thread objects are never destroyed and need not be waited on, so the running thread owns its handle.
-  std::weak_ptr<TRun> Thread;
+  HANDLE Thread = nullptr;  ///< Of the latest Run, until a wait sees that thread end.
   bool Log;
 };
 

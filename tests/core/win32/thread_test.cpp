@@ -5,6 +5,7 @@
 #include "core/win32/thread_win32.h"
 #include "harness/observe.h"
 #include "harness/win32/stand_in.h"
+#include "harness/win32/thread_watch.h"
 
 namespace vrl::test {
 namespace {
@@ -43,11 +44,27 @@ TEST(Thread, IsRunningMeansFinishedAndFollowsTheLatestRun) {
   first.Open = true;
 }
 
-TEST(Thread, SeesARoutineThatCallsExitThread) {
+TEST(Thread, HasNotFinishedWhileThreadLocalsAreDestroyed) {
+  static std::atomic<bool> ending = false;
+  static TGate gate;
+  struct TSlowToEnd {
+    ~TSlowToEnd() {
+      ending = true;
+      TGate::Wait(&gate);
+    }
+  };
   TThread_WIN32 thread(nullptr, false);
-  thread.Run([](void*) -> DWORD { ExitThread(0); }, nullptr);
+  thread.Run(
+      [](void*) -> DWORD {
+        thread_local const TSlowToEnd local;
+        return 0;
+      },
+      nullptr);
+  while (!ending) Sleep(1);
+  EXPECT_FALSE(thread.IsRunning());
+  gate.Open = true;
   thread.WaitTillFinished();
-  EXPECT_TRUE(thread.IsRunning());
+  EXPECT_TRUE(gate.Passed);
 }
 
 TEST(Thread, IsIdleAfterAFailedStart) {
@@ -60,21 +77,16 @@ TEST(Thread, IsIdleAfterAFailedStart) {
   EXPECT_FALSE(thread.HasStarted());
 }
 
-TEST(Thread, ClosesItsHandleWithoutBeingWaitedOn) {
-  static HANDLE handle = nullptr;
-  const TStandIn watch("CreateThread", [](SECURITY_ATTRIBUTES* security, SIZE_T stack, TThreadRoutine routine,
-                                          void* argument, DWORD flags, DWORD* id) {
-    EXPECT_EQ(stack, 0x20000U);
-    const auto create = SystemFunction<decltype(CreateThread)>("kernel32", "CreateThread");
-    return handle = create(security, stack, routine, argument, flags, id);
-  });
-  TThread_WIN32 thread(nullptr, false);
-  thread.Run(DoNothing, nullptr);
-  ASSERT_NE(handle, nullptr);
-  DWORD flags = 0;
-  for (int wait = 0; wait < 10000 && GetHandleInformation(handle, &flags); ++wait) Sleep(1);
-  EXPECT_FALSE(GetHandleInformation(handle, &flags));
-  EXPECT_TRUE(thread.IsRunning());
+TEST(Thread, PilesUpNoHandlesHoweverTheRoutineEnds) {
+  for (const TThreadRoutine routine : {DoNothing, +[](void*) -> DWORD { ExitThread(0); }}) {
+    const TThreadWatch watch;
+    TThread_WIN32 thread(nullptr, false);
+    for (int run = 0; run < 5; ++run) thread.Run(routine, nullptr);
+    EXPECT_EQ(watch.OpenHandles(), 1);
+    thread.WaitTillFinished();
+    EXPECT_EQ(watch.OpenHandles(), 0);
+    EXPECT_TRUE(thread.IsRunning());
+  }
 }
 
 TEST(Thread, LogsEachOperation) {
