@@ -25,6 +25,14 @@ std::string IntegerText(int64_t value) {
   return text;
 }
 
+/// The nearest double, which MinGW's pow often misses; infinity if there is none.
+double PowerOfTen(int exponent) {
+  const std::string text = "1e" + IntegerText(exponent);
+  double power = std::numeric_limits<double>::infinity();
+  std::from_chars(text.data(), text.data() + text.size(), power);
+  return power;
+}
+
 template <class Real>
 std::string ExactDigits(Real wholeNumber) {
   std::array<char, std::numeric_limits<Real>::max_exponent10 + 1> digits{};
@@ -38,7 +46,7 @@ std::string MagnitudeText(Real value) {
   if (std::isinf(value)) return "inf";
   int wholeDigits = 0;
   for (Real whole = std::floor(value); whole >= 1; whole /= 10) ++wholeDigits;
-  const auto scale = static_cast<Real>(std::pow(10.0, wholeDigits));
+  const auto scale = static_cast<Real>(PowerOfTen(wholeDigits));
   Real rest = value / scale;
   // The method fails only for large whole numbers, whose scale overflows or rounds down to the value.
   if (std::isinf(scale) || rest >= 1) return ExactDigits(value);
