@@ -24,7 +24,7 @@ void OnFrame() {
 }
 
 void OnKeyDown(vrl::TKeyCode key) {
-  if (key == vrl::kKeyQ) PostQuitMessage(0);
+  if (key == vrl::kKeyQ) PostMessageA(GetActiveWindow(), WM_CLOSE, 0, 0);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void OnFrame() {
 void OnKeyDown(vrl::TKeyCode key) {
   const auto effect = static_cast<size_t>(key - vrl::kKey1);
   if (effect < scene.Effects.size()) scene.Effect = effect;
-  if (key == vrl::kKeyQ) PostQuitMessage(0);
+  if (key == vrl::kKeyQ) PostMessageA(GetActiveWindow(), WM_CLOSE, 0, 0);
 }
 
 void OnStick(uint8_t, float x, float y, float, float, float, float) {

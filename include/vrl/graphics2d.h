@@ -66,9 +66,14 @@ class IGraphics2D {
                            float alpha) = 0;
 
   /// A line one pixel wide. A linear brush runs from Color1 at (x1, y1) to Color2, whatever its angle.
+  /// Whole-number coordinates lie between pixels, so add 0.5 as for DrawPixel.
   virtual void DrawLine(TBlendMode blendMode, float x1, float y1, float x2, float y2, float alpha) = 0;
 
   /// A square of one pixel *centred* on the point, in Color1; white with kBlendFilter.
+  ///
+  /// Add 0.5 to whole-number coordinates: they lie exactly between pixels, and the back ends choose
+  /// differently. (10, 10) lights pixel (9, 9) on Direct3D and (9, 10) in an OpenGL window, and (0, 0) lights
+  /// nothing.
   virtual void DrawPixel(TBlendMode blendMode, float x, float y, float alpha) = 0;
 
   /// The box: a frame inside its edges, or filled, by the same rule as DrawEllipse.

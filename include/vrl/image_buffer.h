@@ -29,7 +29,8 @@ class IImageBuffer {
   /// while the image loads. If the buffer is the render target, drawing is dropped until a target is chosen.
   virtual bool Release() = 0;
 
-  /// Like calling GetReady until it is true, but gives up silently after about a second.
+  /// Like calling GetReady until it is true, but gives up silently after 500 sleeps of 2 ms. That is a second
+  /// only where the system's timer is that fine; at Windows' default tick of 15.6 ms it would be about eight.
   virtual void WaitForReady() = 0;
 
  protected:

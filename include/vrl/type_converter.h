@@ -125,7 +125,8 @@ class ITypeConverter {
   ///
   /// Floating values are written without an exponent, digit by digit in their own precision. The rounding of
   /// that shows, and is kept from version to version: 20.5f is "20.499999523162841796875". Zero is "0.0";
-  /// the values that are not finite are "nan", "inf" and "-inf".
+  /// the values that are not finite are "nan", "inf" and "-inf". Whole values are not spared: 12.0f is
+  /// "11.999999237060546875", so convert them to an integer first.
   virtual const char* ToCString(double value) = 0;
   virtual const char* ToCString(float value) = 0;
   virtual const char* ToCString(uint32_t value) = 0;

@@ -42,10 +42,16 @@ class Vorel {
   /// there is no memory or thread for it; kErrorCreation if there is no renderer.
   virtual IImageBuffer* LoadJPEG(std::string fileName, bool isStatic, bool formatFlag) = 0;
 
-  /// As LoadJPEG, for a PNG of any colour type and depth. A file without the signature gives kErrorNotPNG.
+  /// As LoadJPEG, for a PNG of any colour type and depth. A file without the signature gives kErrorNotPNG,
+  /// and one with a side above 1,000,000 pixels kErrorMemory.
   virtual IImageBuffer* LoadPNG(std::string fileName, bool isStatic, bool formatFlag) = 0;
 
   /// Returns a stream whether or not the file opens, and sets LastError to kErrorNone or kErrorFile.
+  ///
+  /// Streams stay open, and the C runtime has room for about 500 files, after which fonts and images fail to
+  /// open too; IFileStream::GetHandle says how to close one. Once a stream has been opened for writing, every
+  /// open flushes all the C streams of the process first, and so can wait for one that another thread is
+  /// using.
   virtual IFileStream* newFileStream(std::string fileName, TFileMode mode) = 0;
 
   /// Reads a vector font. Returns a font even if the file is missing or damaged, which records kErrorFile.
@@ -117,6 +123,10 @@ class Vorel {
   ///
   /// It never returns. The process exits with 0 when WM_CLOSE, WM_QUIT or SC_CLOSE is posted or the window is
   /// destroyed, and with -1000 if the clock fails. The loop never sleeps, so it keeps one core busy.
+  ///
+  /// It takes only its own window's messages: those posted to another window or to the thread, WM_QUIT by
+  /// PostThreadMessage among them, are never served. PostQuitMessage takes effect only once the queue is
+  /// otherwise empty, so quit by posting WM_CLOSE to the window.
   virtual void Run() = 0;
 
   /// The most frames per second; late frames are not made up for. Until it is set to more than 0, frames
